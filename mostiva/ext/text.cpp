@@ -1,0 +1,42 @@
+#include "mostiva/ext/text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "mostiva/host/extension_interface.h"
+
+namespace mostiva {
+namespace {
+
+struct Passed {
+  std::int32_t line_feeds;
+  std::int32_t bytes;
+};
+
+/// Walks `text` to its end, or until it has passed `limit` line feeds.
+Passed pass_line_feeds(const char* text, std::int32_t limit) {
+  const char* position = text;
+  std::int32_t line_feeds = 0;
+  while (line_feeds < limit && *position != '\0') {
+    if (*position++ == '\n') {
+      ++line_feeds;
+    } else if (*position != '\n') {
+      // This search is fast once it runs but slow to start, so blank lines (LF, CR LF) go without.
+      position += std::strcspn(position, "\n");
+    }
+  }
+  return {line_feeds, static_cast<std::int32_t>(position - text)};
+}
+
+}  // namespace
+
+void CR_COUNT() {
+  return_long(pass_line_feeds(param_text(1), std::numeric_limits<std::int32_t>::max()).line_feeds);
+}
+
+void CR_OFFSET() {
+  return_long(pass_line_feeds(param_text(1), param_int(2)).bytes);
+}
+
+}  // namespace mostiva
