@@ -3,19 +3,20 @@
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+read -ra compiler <<<"${CXX:-c++}"
 
 have_command() {
   command -v "$1" >/dev/null
 }
 
 have_header() {
-  "${CXX:-c++}" -E -x c++ - <<<"#include <$1>" &>/dev/null
+  "${compiler[@]}" -E -x c++ - <<<"#include <$1>" &>/dev/null
 }
 
 # Whether what a Debian package provides is here, however it was installed.
 have_package() {
   case $1 in
-    g++) have_command "${CXX:-c++}" ;;
+    g++) have_command "${compiler[0]}" ;;
     clang) have_command clang++ ;;
     libgtest-dev) have_header gtest/gtest.h ;;
     libbenchmark-dev) have_header benchmark/benchmark.h ;;
