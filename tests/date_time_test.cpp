@@ -36,6 +36,7 @@ TEST(Td2Jul, ReadsTheTimeByPositionWithNoRangeTest) {
                              {{" 9:\t5:+7", day_0}, 0.032707},
                              {{"12930945", day_0}, 0.045045},
                              {{"00:00:- 5", day_0}, 0.0},
+                             {{"00:00: \t 7", day_0}, 0.000007},
                              {{"12:3", day_0}, 0.04338},
                              {{"12\00030:45"s, day_0}, 0.0432},
                              {{"00:00:0000000000001234", day_0}, 0.000001},
@@ -53,6 +54,7 @@ TEST(Td2Jul, KeepsItsOwnLeapDaysOutside1980To2100) {
                              {{"", Date{1978y / 1 / 1}}, -729.0},
                              {{"", Date{1979y / 12 / 31}}, 0.0},
                              {{"", Date{2101y / 1 / 1}}, 44'196.0},
+                             {{"", Date{2200y / 3 / 1}}, 80'414.0},
                              {{"", Date{9999y / 12 / 31}}, 2'929'304.0},
                          });
 }
@@ -90,7 +92,8 @@ TEST(DateTime, TimesBefore1980AreReadAsTheyWereWritten) {
 TEST(DateTime, OtherNegativeNumbersAreCutTowardZero) {
   expect_calls(jul_to_time_call,
                {
-                   {{-0.9136}, "-253:-46:-40"},  // One second past the end of day -1.
+                   {{-0.9136}, "-253:-46:-40"},      // One second past the end of day -1.
+                   {{-0.91360005}, "-253:-46:-40"},  // Rounds up to that second.
                    {{-0.5}, "-138:-53:-20"},
                    {{-2.0432}, "-12:00:00"},
                    {{-0.000005}, "00:00:-5"},
@@ -156,6 +159,7 @@ TEST(JulDiff, RoundsDownAfterAddingATenthOfASecond) {
                {
                    {{5516.0432, 0.01}, 5516.0432},
                    {{5516.0432, 0.016}, 5516.043201},
+                   {{0, 0.0151}, 0.000001},
                    {{5516.0432, -0.01}, 5516.043199},
                    {{5516.0432005, 0}, 5516.0432},
                    {{5516.04320095, 0}, 5516.043201},
@@ -286,6 +290,7 @@ TEST(TimeText, ConvertsToSecondsWholeMinutesAndRealMinutes) {
            {" 8 30 45", 30645, 510, 510.75},
            {"01:04:05", 3845, 64, 64.08333333333334},  // Minutes before seconds would end in 3.
            {"ab:cd:ef", 0, 0, 0.0},
+           {"00:00:23", 23, 0, 0.38333333333333336},  // A division, not a product with 1/60.
            {1230, 0, 0, 0.0},
        }) {
     expect_calls(time_text_to_seconds, {{{time}, seconds}});
@@ -295,7 +300,9 @@ TEST(TimeText, ConvertsToSecondsWholeMinutesAndRealMinutes) {
 }
 
 TEST(DivideBySixty, DividesNumbersAndTakesTheRestAsZero) {
-  expect_calls(divide_by_sixty, {{{90}, 1.5}, {{-30.0}, -0.5}, {{"90"}, 0.0}});
+  expect_calls(
+      divide_by_sixty,
+      {{{90}, 1.5}, {{23.0}, 0.38333333333333336}, {{"90"}, 0.0}, {{Date{1995y / 2 / 7}}, 0.0}});
 }
 
 }  // namespace

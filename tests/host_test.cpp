@@ -15,18 +15,6 @@ void echo_text() {
   return_text_length(param_text(1), param_text_length(1));
 }
 
-/// Whether `action` throws an `Error` whose message contains `words`.
-template <typename Error>
-testing::AssertionResult refuses(std::string_view words, auto action) {
-  try {
-    action();
-  } catch (const Error& error) {
-    const std::string_view message = error.what();
-    return testing::AssertionResult{message.find(words) != std::string_view::npos} << message;
-  }
-  return testing::AssertionFailure() << "nothing was thrown";
-}
-
 class HostTest : public testing::Test {
  protected:
   Host host{extension_symbols()};
@@ -56,6 +44,14 @@ TEST_F(HostTest, RefusesATextOver65535BytesInsteadOfCuttingIt) {
   EXPECT_TRUE(refuses<std::length_error>("65536", [&] { host.call("CR_COUNT", {too_long}); }));
   EXPECT_THROW(host.call("CR_COUNT", {"", Reference{&too_long}}), std::length_error);
   EXPECT_THROW(host.call([] { return_text(std::string(65'536, 'x').c_str()); }), std::length_error);
+}
+
+TEST_F(HostTest, ReadsNumbersAndDatesThroughReferences) {
+  const Value real = 1.0432;
+  const Value whole = 1440;
+  const Value date = Date{1980y / 1 / 2};
+  expect_calls("JUL_DIFF", {{{Reference{&real}, Reference{&whole}}, 2.0432}});
+  expect_calls("TD2JUL", {{{"12:00:00", Reference{&date}}, 1.0432}});
 }
 
 TEST_F(HostTest, FollowsAChainOfReferencesAndRefusesOneThatNeverEnds) {

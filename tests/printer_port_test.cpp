@@ -25,6 +25,8 @@ TEST(IsLpt, AnswersFromTheBiosTableAsItIsAtTheCall) {
                    {{0}, false},
                    {{4}, false},
                    {{-1}, false},
+                   {{257}, false},
+                   {{65'537}, true},
                },
                host);
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,18 @@ inline std::string describe(std::span<const Value> arguments) {
 inline bool is_nan(const Value& value) {
   const auto* real = std::get_if<Real>(&value);
   return real != nullptr && std::isnan(real->value);
+}
+
+/// Whether `action` throws an `Error` whose message contains `words`.
+template <typename Error>
+testing::AssertionResult refuses(std::string_view words, auto action) {
+  try {
+    action();
+  } catch (const Error& error) {
+    const std::string_view message = error.what();
+    return testing::AssertionResult{message.find(words) != std::string_view::npos} << message;
+  }
+  return testing::AssertionFailure() << "nothing was thrown";
 }
 
 struct Case {

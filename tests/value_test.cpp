@@ -12,6 +12,7 @@ TEST(Value, ShowsEachKindAsPeopleReadIt) {
   const std::vector<std::pair<Value, std::string>> cases{
       {nil, "NIL"},
       {true, "true"},
+      {false, "false"},
       {-7, "-7"},
       {1.0432, "1.04"},
       {Real{1439.983, 0}, "1440"},
@@ -39,6 +40,7 @@ TEST(Date, HoldsOnlyRealDaysOfTheYears1To9999) {
   for (const auto day : {0y / 12 / 31, 2100y / 2 / 29, 1995y / 13 / 1, 10000y / 1 / 1}) {
     EXPECT_THROW(Date{day}, std::invalid_argument) << int{day.year()};
   }
+  EXPECT_TRUE(refuses<std::invalid_argument>("1995-02-30", [] { return Date{1995y / 2 / 30}; }));
 }
 
 }  // namespace
