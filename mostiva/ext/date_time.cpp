@@ -28,7 +28,7 @@ using day_number_1980 = std::int32_t;
 
 /// Hours, minutes and seconds between colons, and then a zero byte.
 using DurationText = std::array<char, sizeof "-9223372036854775808:-59:-59">;
-using time_text = DurationText;  ///< At most 12 characters: -277:-46:-40.
+using time_text = DurationText;  ///< At most 12 characters: -253:-46:-40.
 using span_text = DurationText;  ///< At most 18 characters: 103079215080:00:00.
 
 constexpr std::int32_t seconds_per_minute = 60;
@@ -36,7 +36,7 @@ constexpr std::int32_t minutes_per_hour = 60;
 constexpr std::int32_t seconds_per_hour = 3'600;
 constexpr std::int32_t seconds_per_day = 86'400;
 
-/// The fraction of a `jul_number` is its seconds divided by this, not by the length of a day.
+/// Not the length of a day: seconds are stored as millionths, so they can be read off the decimals.
 constexpr double fraction_scale = 1'000'000.0;
 
 constexpr jul_number no_jul = std::numeric_limits<jul_number>::quiet_NaN();

@@ -6,9 +6,8 @@
 
 namespace mostiva {
 
-/// The number at the start of `field`: any blanks and tabs, one optional sign, then digits up to
-/// the first other character. " -12:30" gives -12, and "- 12" gives 0 as it has no digits there.
-/// The value wraps in 32 bits.
+/// The signed decimal that `field` begins with, after any blanks and tabs; 0 if there is none.
+/// " -12:30" gives -12, but "- 12" gives 0. A number too large for 32 bits wraps.
 [[nodiscard]] constexpr std::int32_t text_to_long(std::string_view field) {
   while (field.starts_with(' ') || field.starts_with('\t')) {
     field.remove_prefix(1);
