@@ -1,4 +1,4 @@
-// Tables of calls and the results expected of them.
+// Shared by the tests: tables of calls with their results, and a check for refusals.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -218,7 +218,7 @@ date_text jul_to_date(jul_number jul) {
     return empty_date_text;
   }
   std::int32_t year = epoch_year + *days / days_per_four_years * 4;
-  if (year > last_year) {
+  if (year > last_year) {  // Not left to `to_date_text`: a far year would wrap on the way there.
     return empty_date_text;
   }
 
