@@ -164,6 +164,7 @@ TEST(JulDiff, RoundsDownAfterAddingATenthOfASecond) {
                    {{5516.0432005, 0}, 5516.0432},
                    {{5516.04320095, 0}, 5516.043201},
                    {{1, 0.015}, 1.0},  // A fused multiply-add would move this by a second.
+                   {{10688.083246, 101.815}, 10689.002955},  // The x87 unit would lose a second.
                });
 }
 

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "mostiva/ext/decimal_field.h"
@@ -20,6 +21,10 @@
 
 namespace mostiva {
 namespace {
+
+static_assert(std::is_same_v<std::double_t, double>,
+              "doubles are evaluated with excess precision, which would change date-time numbers; "
+              "on x86, compile with -msse2 -mfpmath=sse");
 
 using jul_number = double;
 
