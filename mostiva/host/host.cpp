@@ -49,7 +49,8 @@ Host::Host(std::span<const Symbol> symbols, BiosSource bios)
 }
 
 Value Host::call(std::string_view name, std::span<const Value> arguments) const {
-  const auto symbol = std::ranges::find(symbols_, name, &Symbol::name);
+  const auto symbol = std::find_if(symbols_.begin(), symbols_.end(),
+                                   [name](const Symbol& known) { return known.name == name; });
   if (symbol == symbols_.end()) {
     throw std::invalid_argument{"unknown function \"" + std::string{name} + '"'};
   }

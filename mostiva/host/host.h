@@ -44,10 +44,10 @@ class Host {
   /// The same with a braced list, which holds copies of its values: pass a long text as a
   /// `Reference` to avoid that.
   Value call(std::string_view name, std::initializer_list<Value> arguments) const {
-    return call(name, std::span{arguments});
+    return call(name, std::span{arguments.begin(), arguments.size()});
   }
   Value call(EntryPoint entry, std::initializer_list<Value> arguments) const {
-    return call(entry, std::span{arguments});
+    return call(entry, std::span{arguments.begin(), arguments.size()});
   }
 
   /// The decimals that real results are shown with: 2 unless set.

@@ -9,8 +9,8 @@
 namespace mostiva {
 namespace {
 
-constexpr std::chrono::year first_year{1};
-constexpr std::chrono::year last_year{9999};
+constexpr std::chrono::year earliest_year{1};
+constexpr std::chrono::year latest_year{9999};
 
 std::string format_day(std::chrono::year_month_day day) {
   std::array<char, sizeof "-32768-255-255"> text{};
@@ -47,7 +47,7 @@ Date::Date(std::chrono::year_month_day day) : ymd_{day} {
 }
 
 bool Date::is_valid(std::chrono::year_month_day day) {
-  return day.ok() && first_year <= day.year() && day.year() <= last_year;
+  return day.ok() && earliest_year <= day.year() && day.year() <= latest_year;
 }
 
 const Value& dereference(const Value& value) {
