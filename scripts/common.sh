@@ -2,7 +2,7 @@
 # Sourced by the scripts beside it and by .ci/run. It moves to the root of the project.
 
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.."
 read -ra compiler <<<"${CXX:-c++}"
 
 have_command() {
