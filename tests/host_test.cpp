@@ -127,7 +127,7 @@ TEST(ExtensionInterface, PassesZeroBytesOnlyWhereALengthIsGiven) {
 }
 
 TEST(ExtensionInterface, FetchesADateAsEightDigitsAndAnythingElseAsBlanks) {
-  expect_calls([] { return_text_length(param_date_text(1).data(), 8); },
+  expect_calls([] { return_text(param_date_text(1).data()); },
                {
                    {{Date{1995y / 2 / 7}}, "19950207"},
                    {{Date{1y / 11 / 30}}, "00011130"},
@@ -140,7 +140,7 @@ TEST(ExtensionInterface, FetchesADateAsEightDigitsAndAnythingElseAsBlanks) {
 TEST(ExtensionInterface, ReturnsTheEmptyDateForATextThatNamesNoDay) {
   const EntryPoint return_as_date = [] {
     date_text text{};
-    std::string_view{param_text(1)}.copy(text.data(), text.size());
+    std::string_view{param_text(1)}.copy(text.data(), text.size() - 1);
     return_date_text(text);
   };
   expect_calls(return_as_date, {

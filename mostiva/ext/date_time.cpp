@@ -85,7 +85,7 @@ constexpr std::optional<day_number_1980> date_to_daynum(const date_text& date) {
   return years * days_per_common_year + leap_days + month_table(year)[month] + day;
 }
 
-constexpr day_number_1980 epoch = *date_to_daynum({'1', '9', '8', '0', '0', '1', '0', '1'});
+constexpr day_number_1980 epoch = *date_to_daynum({"19800101"});
 
 // Seconds, minutes and hours
 

@@ -32,7 +32,7 @@ void write_digits(std::span<char> field, unsigned number) {
 }
 
 Date to_date(const date_text& text) {
-  const char* const end = text.data() + text.size();
+  const char* const end = &text.back();  // The zero byte.
   unsigned digits = 0;
   if (std::from_chars(text.data(), end, digits).ptr != end) {
     return Date{};

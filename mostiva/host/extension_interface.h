@@ -19,10 +19,10 @@ namespace mostiva {
 
 // Conversions
 
-/// A date as the eight digits YYYYMMDD, or eight blanks for the empty date.
-using date_text = std::array<char, 8>;
+/// A date as the eight digits YYYYMMDD, or eight blanks for the empty date, and then a zero byte.
+using date_text = std::array<char, sizeof "YYYYMMDD">;
 
-inline constexpr date_text empty_date_text{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+inline constexpr date_text empty_date_text{"        "};
 
 /// 7 February 1995 gives 19950207. A day that no `Date` can hold gives the blanks.
 [[nodiscard]] date_text to_date_text(std::chrono::year_month_day day);
