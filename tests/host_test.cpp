@@ -32,6 +32,13 @@ TEST_F(HostTest, KnowsExactlyTheSevenNames) {
   }
 }
 
+TEST_F(HostTest, KeepsItsOwnCopyOfTheSymbolTable) {
+  std::vector<Symbol> symbols{{"ECHO", echo_text}};
+  const Host own{symbols};
+  symbols.front() = {};
+  expect_calls("ECHO", {{{"text"}, "text"}}, own);
+}
+
 TEST_F(HostTest, RefusesWhatCannotBeCalled) {
   EXPECT_THROW(host.call(EntryPoint{}), std::invalid_argument);
   EXPECT_THROW((Host{extension_symbols(), BiosSource{}}), std::invalid_argument);

@@ -42,7 +42,7 @@ void detail::check_text_length(std::size_t length) {
 }
 
 Host::Host(std::span<const Symbol> symbols, BiosSource bios)
-    : symbols_{symbols}, bios_{std::move(bios)} {
+    : symbols_(symbols.begin(), symbols.end()), bios_{std::move(bios)} {
   if (!bios_) {
     throw std::invalid_argument{"the BIOS source is empty"};
   }

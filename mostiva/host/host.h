@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "mostiva/host/bios.h"
 #include "mostiva/host/value.h"
@@ -28,7 +29,8 @@ struct Symbol {
 /// that none sets its decimals meanwhile and that its BIOS source is safe to share.
 class Host {
  public:
-  /// `symbols` is not copied and must outlive the host.
+  /// Keeps its own copy of `symbols`, but not of the characters of their names: those must live as
+  /// long as the host and any copy of it, as string literals do.
   /// Throws `std::invalid_argument` if `bios` is empty.
   explicit Host(std::span<const Symbol> symbols, BiosSource bios = linux_bios());
 
@@ -57,7 +59,7 @@ class Host {
   void set_display_decimals(int decimals);
 
  private:
-  std::span<const Symbol> symbols_;
+  std::vector<Symbol> symbols_;
   BiosSource bios_;
   std::uint8_t display_decimals_ = default_display_decimals;
 };
