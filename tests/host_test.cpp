@@ -77,10 +77,13 @@ TEST_F(HostTest, FollowsAChainOfReferencesAndRefusesOneThatNeverEnds) {
   EXPECT_TRUE(refuses<std::invalid_argument>("no value", call));
 }
 
-TEST_F(HostTest, GivesRealResultsItsDisplayDecimalsWithoutRoundingThem) {
+TEST_F(HostTest, ItsDisplayDecimalsChangeOnlyHowARealResultIsShown) {
   EXPECT_EQ(to_string(host.call("JUL_DIFF", {1.0432})), "1.04");
   host.set_display_decimals(1);
-  EXPECT_EQ(host.call("JUL_DIFF", {1.0432}), (Value{Real{1.0432, 1}}));
+  const Value result = host.call("JUL_DIFF", {1.0432});
+  EXPECT_EQ(to_string(result), "1.0");
+  EXPECT_EQ(result, Value{1.0432});
+  EXPECT_NE(result, (Value{Real{1.0433, 1}}));
   EXPECT_THROW(host.set_display_decimals(-1), std::out_of_range);
   EXPECT_THROW(host.set_display_decimals(256), std::out_of_range);
   EXPECT_EQ(host.display_decimals(), 1);

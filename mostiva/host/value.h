@@ -20,12 +20,13 @@ struct Nil {
   bool operator==(const Nil&) const = default;
 };
 
-/// A real number. `decimals` decides how `to_string` shows it and never rounds `value`.
+/// A real number. `decimals` decides only how `to_string` shows it: it never rounds `value`, and
+/// plays no part in equality.
 struct Real {
   constexpr Real(double number = 0.0, std::uint8_t display_decimals = default_display_decimals)
       : value{number}, decimals{display_decimals} {}
 
-  bool operator==(const Real&) const = default;
+  constexpr bool operator==(const Real& other) const { return value == other.value; }
 
   double value;
   std::uint8_t decimals;
