@@ -164,6 +164,9 @@ constexpr jul_number join(std::int32_t days, std::int32_t seconds) {
 /// A negative number whose fraction is no time of day, such as -0.5, was not made that way: it is
 /// cut toward zero, and its fraction is negative.
 std::optional<std::int32_t> whole_days(jul_number jul) {
+  if (jul >= 0) {
+    return truncate_to<std::int32_t>(jul);
+  }
   const double day_below = std::floor(jul);
   const bool well_formed = fraction_to_seconds(jul - day_below) < seconds_per_day;
   return truncate_to<std::int32_t>(well_formed ? day_below : jul);
