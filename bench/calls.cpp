@@ -82,6 +82,16 @@ std::string make_lines() {
   return text;
 }
 
+/// The longest text, as a list of codes in lines of 4 bytes.
+std::string make_short_lines() {
+  std::string text;
+  while (text.size() < max_text_length) {
+    text += "abc\n";
+  }
+  text.resize(max_text_length);
+  return text;
+}
+
 struct Comparison {
   std::string name;
   Timed subject;
@@ -94,6 +104,7 @@ struct Comparison {
 
 std::vector<Comparison> make_comparisons() {
   const std::string lines = make_lines();
+  const std::string short_lines = make_short_lines();
   const std::string line_feeds(max_text_length, '\n');
   const std::string screen(std::size_t{80} * 25 * 2, '\x1F');
   const Timed offset_to_end = call("CR_OFFSET"sv, {lines, 32'767});
@@ -110,6 +121,8 @@ std::vector<Comparison> make_comparisons() {
        "byte loop", plain(count_bytewise, lines), 0.4},
       {"CR_OFFSET to the end", offset_to_end,  //
        "byte loop", plain(count_bytewise, lines), 0.4},
+      {"CR_COUNT, lines of 4", call("CR_COUNT"sv, {short_lines}),  //
+       "byte loop", plain(count_bytewise, short_lines), 1.5},
       {"CR_COUNT, line feeds only", call("CR_COUNT"sv, {line_feeds}),  //
        "byte loop", plain(count_bytewise, line_feeds), 1.5},
       {"CR_OFFSET of the first line", call("CR_OFFSET"sv, {lines, 1}),  //

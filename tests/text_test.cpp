@@ -27,6 +27,13 @@ TEST(CrOffset, CountsBytesThroughTheNthLineFeed) {
                             });
 }
 
+TEST(CrOffset, FindsTheEndOfALineOfAnyLength) {
+  for (std::string line; line.size() < 40; line += 'x') {
+    const auto length = static_cast<std::int32_t>(line.size());
+    expect_calls("CR_OFFSET", {{{line + "\ny\n", 1}, length + 1}, {{line + "\0y\n"s, 1}, length}});
+  }
+}
+
 TEST(CrOffset, StopsAtTheEndOfTheTextOrAZeroByte) {
   expect_calls("CR_OFFSET", {{{"ab\ncd\nef", 3}, 8}, {{"ab\0\ncd"s, 1}, 2}, {{nil, 1}, 0}});
 }
