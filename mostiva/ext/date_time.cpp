@@ -164,7 +164,7 @@ constexpr jul_number join(std::int32_t days, std::int32_t seconds) {
 /// A negative number whose fraction is no time of day, such as -0.5, was not made that way: it is
 /// cut toward zero, and its fraction is negative.
 std::optional<std::int32_t> whole_days(jul_number jul) {
-  if (jul >= 0) {
+  if (jul >= 0) {  // Only for speed: both roundings below would agree.
     return truncate_to<std::int32_t>(jul);
   }
   const double day_below = std::floor(jul);

@@ -34,7 +34,7 @@ Passed pass_line_feeds(const char* text, std::int32_t limit) {
   while (line_feeds < limit && *position != '\0') {
     if (*position++ == '\n') {
       ++line_feeds;
-    } else if (*position != '\n') {  // A shortcut for blank lines that end in CR LF.
+    } else if (*position != '\n') {  // Only for speed, on blank lines that end in CR LF.
       position += rest_of_line(position);
     }
   }
